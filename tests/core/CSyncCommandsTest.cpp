@@ -47,7 +47,9 @@ TEST_F(CSyncCommandsTest, SyncIsOneUndoStepAndTheBookIsSavedWithItsState) {
     EXPECT_EQ(NamesOf(m_doc.GetPersonList()), (std::vector<std::string>{"Aoki", "Baba"}));
     EXPECT_EQ(ListNames(), (std::vector<std::string>{"Aoki", "Baba"}));
     EXPECT_FALSE(m_doc.IsModified());
-    EXPECT_EQ(2u, CSyncState::Load(Book()).m_entries.size());
+    CSyncState state;
+    ASSERT_TRUE(CSyncState::Load(Book(), state).ok);
+    EXPECT_EQ(2u, state.m_entries.size());
     ASSERT_EQ(1u, m_ui.m_asked.size());
     EXPECT_NE(std::string::npos, m_ui.m_asked[0].find("送信 1 件、受信 1 件"));
 
@@ -77,5 +79,85 @@ TEST_F(CSyncCommandsTest, UrlAndUserAreRememberedPerBookAndThePasswordForTheSess
     later.OnCommand(ID_SYNC);
     EXPECT_EQ("alice", m_dialogs.m_asked[2].user);
     EXPECT_EQ("", m_dialogs.m_asked[2].password);
+}
+
+TEST_F(CSyncCommandsTest, APasswordInTheUrlServesTheSessionAndIsStoredNowhere) {
+    m_dialogs.m_answer = [](CSyncLogin& login) {
+        login.url = "http://alice:secret@dav.test/book/";
+        return true;
+    };
+    m_ui.m_saveFileNames = {Book()};
+    m_ui.m_answers = {EMessageResult::Ok};
+    m_sync.OnCommand(ID_SYNC);
+    ASSERT_EQ(1u, m_dialogs.m_clientLogins.size());
+    EXPECT_EQ("alice", m_dialogs.m_clientLogins[0].user);
+    EXPECT_EQ("secret", m_dialogs.m_clientLogins[0].password);
+    EXPECT_EQ(CFakeDavServer::COLLECTION, m_dialogs.m_clientLogins[0].url);
+    EXPECT_EQ(std::string::npos, m_profile.GetContents().find("secret"));
+    CSyncState state;
+    ASSERT_TRUE(CSyncState::Load(Book(), state).ok);
+    EXPECT_EQ(std::string::npos, state.Encode().find("secret"));
+}
+
+TEST_F(CSyncCommandsTest, SeveralAddressBooksAreOfferedAndTheChosenOneSynced) {
+    m_server.m_books = {"/book/", "/big2/"};
+    m_dialogs.m_answer = [](CSyncLogin& login) {
+        login.url = std::string(CFakeDavServer::ROOT) + "/";
+        return true;
+    };
+    m_dialogs.m_chosen = CFakeDavServer::COLLECTION;
+    AddPerson("Aoki");
+    m_ui.m_saveFileNames = {Book()};
+    m_ui.m_answers = {EMessageResult::Ok};
+    m_sync.OnCommand(ID_SYNC);
+    EXPECT_EQ(2u, m_dialogs.m_offered.size());
+    EXPECT_EQ(1u, m_server.m_cards.size());
+    CSyncState state;
+    ASSERT_TRUE(CSyncState::Load(Book(), state).ok);
+    EXPECT_EQ(CFakeDavServer::COLLECTION, state.m_strCollection);
+}
+
+// A book synced with the collection, then given the server's root: the user is asked first.
+class CSyncSwitchTest : public CSyncCommandsTest,
+                        public ::testing::WithParamInterface<EMessageResult> {};
+
+TEST_P(CSyncSwitchTest, AnotherCollectionIsAQuestion) {
+    AddPerson("Aoki");
+    m_ui.m_saveFileNames = {Book()};
+    m_ui.m_answers = {EMessageResult::Ok};
+    m_sync.OnCommand(ID_SYNC);
+    CSyncState before;
+    ASSERT_TRUE(CSyncState::Load(Book(), before).ok);
+    m_dialogs.m_answer = [](CSyncLogin& login) {
+        login.url = std::string(CFakeDavServer::ROOT) + "/";
+        return true;
+    };
+    const std::size_t requests = m_server.m_log.size();
+    m_ui.m_answers = {GetParam(), EMessageResult::Ok};
+    m_sync.OnCommand(ID_SYNC);
+    CSyncState after;
+    ASSERT_TRUE(CSyncState::Load(Book(), after).ok);
+    const bool yes = GetParam() == EMessageResult::Yes;
+    EXPECT_EQ(yes, after.m_strUrl != before.m_strUrl);
+    EXPECT_EQ(yes, m_server.m_log.size() > requests);
+    EXPECT_EQ(1u, m_server.m_cards.size());
+    EXPECT_EQ(1u, m_doc.GetPersonList().size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CSyncSwitchTest,
+                         ::testing::Values(EMessageResult::Yes, EMessageResult::No),
+                         [](const auto& info) {
+                             return info.param == EMessageResult::Yes ? "Yes" : "No";
+                         });
+
+TEST_F(CSyncCommandsTest, RefusedCardsAreAWarningNotASuccess) {
+    AddPerson("Aoki");
+    m_server.m_nPutStatus = 507;
+    m_ui.m_saveFileNames = {Book()};
+    m_ui.m_answers = {EMessageResult::Ok};
+    m_sync.OnCommand(ID_SYNC);
+    ASSERT_EQ(1u, m_ui.m_asked.size());
+    EXPECT_EQ(std::string::npos, m_ui.m_asked[0].find("同期しました"));
+    EXPECT_NE(std::string::npos, m_ui.m_asked[0].find("Aoki"));
 }
 } // namespace
